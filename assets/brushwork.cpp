@@ -15,11 +15,12 @@ platform::Picture OnBlack(int width, int height, std::function<void(QPainter&, Q
 }
 
 QPainterPath Lettering(const QString& words, int pixelSize, QPointF centre, double widest) {
-    // One large size, scaled down: no hinting distorts it, and only one font has to be loaded.
-    constexpr int ModelSize = 100;
+    // Taken at the font's own design size and scaled down, so that no rounding distorts it.
+    constexpr int ModelSize = 2048;
     constexpr double CapitalHeight = 0.7 * ModelSize;
     QFont font = platform::ToQt(platform::Font{.Bold = true});
     font.setPixelSize(ModelSize);
+    font.setHintingPreference(QFont::PreferNoHinting);
     QPainterPath path;
     path.addText(0, 0, font, words);
 

@@ -1,4 +1,5 @@
 // The spinner, its pointer, and the small spinner that is the program's icon.
+#include <QtMath>
 #include <array>
 
 #include "assets/brushwork.h"
@@ -12,14 +13,14 @@ constexpr std::array WedgeColour{
     Qt::red,    Qt::magenta, Qt::yellow, Qt::green, Qt::blue,   Qt::red,   Qt::magenta,
 };
 
-/// Draws a wedge that points from the origin to 3 o'clock.
+/// Draws a wedge that points from the origin to 3 o'clock. The black disc beneath shows around it.
 void DrawWedge(QPainter& painter, double radius, double degrees, const QColor& colour) {
     const QRectF disc(-radius, -radius, 2 * radius, 2 * radius);
-    QPainterPath wedge;
-    wedge.arcTo(disc, -degrees / 2, degrees);
-    wedge.closeSubpath();
+    const double halfGap = 0.5;
+    QPainterPath wedge({halfGap / qSin(qDegreesToRadians(degrees / 2)), 0});
+    const double sweep = degrees - 2 * qRadiansToDegrees(halfGap / radius);
+    wedge.arcTo(disc, -sweep / 2, sweep);
     painter.fillPath(wedge, colour);
-    painter.strokePath(wedge, Line(Qt::black, 1));
 }
 
 void DrawValue(QPainter& painter, int dollars, Qt::GlobalColor ground) {
@@ -27,7 +28,7 @@ void DrawValue(QPainter& painter, int dollars, Qt::GlobalColor ground) {
     QPainterPath value = Lettering("$" + QString::number(dollars), 17, {}, 46);
     value.translate(OuterEnd - value.boundingRect().right(), 0);
     if (ground == Qt::blue) {  // Too dark for black letters without a light rim.
-        painter.strokePath(value, Line({190, 210, 255}, 2.6));
+        painter.strokePath(value, QPen(QColor(190, 210, 255), 2.6));
     }
     painter.fillPath(value, Qt::black);
 }
@@ -82,9 +83,11 @@ Picture Arrow() {
 Picture ProgramIcon() {
     return {32, 32, [](QPainter& painter) {
                 painter.translate(16, 16);
+                painter.setBrush(Qt::black);
+                painter.drawEllipse(QPointF(), 16, 16);
                 for (int half = 0; half < 2; ++half) {
                     for (const auto colour : {Qt::yellow, Qt::blue, Qt::red, Qt::magenta}) {
-                        DrawWedge(painter, 15, 45, colour);
+                        DrawWedge(painter, 14.5, 45, colour);
                         painter.rotate(-45);
                     }
                 }

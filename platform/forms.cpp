@@ -20,19 +20,19 @@ public:
 
 private:
     bool eventFilter(QObject* receiver, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonPress) {
-            forms_.ConfirmActivation();  // A click leaves no doubt.
-        }
-        const auto* window = qobject_cast<QWidget*>(receiver);
-        if (window == nullptr || !window->isWindow()) {
+        const auto* widget = qobject_cast<QWidget*>(receiver);
+        if (widget == nullptr) {
             return false;
         }
-        if (event->type() == QEvent::WindowActivate) {
-            forms_.WindowActivated(*window);
-        } else if (event->type() == QEvent::WindowDeactivate) {
-            forms_.WindowDeactivated(*window);
-        } else if (event->type() == QEvent::WindowStateChange && window->isMinimized()) {
-            forms_.WindowMinimised(*window);
+        const QEvent::Type type = event->type();
+        if (type == QEvent::WindowActivate && widget->isWindow()) {
+            forms_.WindowActivated(*widget);
+        } else if (type == QEvent::WindowStateChange && widget->isMinimized()) {
+            forms_.WindowMinimised(*widget);
+        } else if (type == QEvent::WindowDeactivate && forms_.IsFront(*widget)) {
+            forms_.inDoubt_.SetEnabled(false);  // The focus was only passing through.
+        } else if (type == QEvent::MouseButtonPress && forms_.IsFront(*widget->window())) {
+            forms_.ConfirmActivation();  // A click leaves no doubt.
         }
         return false;
     }
@@ -79,6 +79,10 @@ void Forms::Expect(Form& form) {
     inDoubt_.SetEnabled(false);
 }
 
+bool Forms::IsFront(const QWidget& window) const {
+    return front_ != nullptr && &window == &front_->Widget();
+}
+
 void Forms::WindowActivated(const QWidget& window) {
     const auto found =
         std::ranges::find(forms_, &window, [](const Form* form) { return &form->Widget(); });
@@ -109,15 +113,9 @@ void Forms::WindowActivated(const QWidget& window) {
     }
 }
 
-void Forms::WindowDeactivated(const QWidget& window) {
-    if (front_ != nullptr && &window == &front_->Widget()) {
-        inDoubt_.SetEnabled(false);
-    }
-}
-
 void Forms::WindowMinimised(const QWidget& window) {
     inDoubt_.SetEnabled(false);
-    if (front_ != nullptr && &window == &front_->Widget()) {
+    if (IsFront(window)) {
         expectingFront_ = false;
         justMinimised_.SetEnabled(true);
     }

@@ -36,8 +36,8 @@ private:
     /// The program is showing this form, so the desktop's report of that will be no news.
     void Expect(Form& form);
 
+    bool IsFront(const QWidget& window) const;
     void WindowActivated(const QWidget& window);
-    void WindowDeactivated(const QWidget& window);
     void WindowMinimised(const QWidget& window);
     void ConfirmActivation();
 
