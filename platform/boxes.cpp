@@ -1,8 +1,8 @@
 #include "platform/boxes.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QDialogButtonBox>
-#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +37,10 @@ QTextEdit* TextView(const QString& text, QWidget* parent) {
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setLineWrapMode(QTextEdit::FixedPixelWidth);
     view->setLineWrapColumnOrWidth(Largest.width());
+    // A name in a right-to-left script must not turn the whole sentence round.
+    QTextOption option = view->document()->defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    view->document()->setDefaultTextOption(option);
     view->setPlainText(text);
 
     const int height = qCeil(view->document()->size().height());
@@ -54,20 +58,22 @@ void SystemBoxes::Tell(const Message& message) {
     QDialog box(Owner(forms_));
     box.setWindowTitle(message.Title.empty() ? QApplication::applicationName()
                                              : ToQt(message.Title));
-    auto* layout = new QGridLayout(&box);
+    auto* layout = new QVBoxLayout(&box);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setSpacing(12);
+    auto* row = new QHBoxLayout;
+    layout->addLayout(row);
     if (const std::optional<Picture> picture = Sign(message.Sign)) {
         auto* sign = new QLabel(&box);
         sign->setPixmap(ToPixmap(*picture, box.devicePixelRatio()));
-        layout->addWidget(sign, 0, 0, Qt::AlignTop);
+        row->addWidget(sign, 0, Qt::AlignTop);
     }
-    layout->addWidget(TextView(ToQt(message.Text), &box), 0, 1, Qt::AlignVCenter);
+    row->addWidget(TextView(ToQt(message.Text), &box));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
     buttons->setCenterButtons(true);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
-    layout->addWidget(buttons, 1, 0, 1, 2);
+    layout->addWidget(buttons);
     box.exec();
 }
 

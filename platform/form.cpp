@@ -28,6 +28,9 @@ private:
         return QWidget::event(event);
     }
 
+    /// On Windows, Qt creates an untitled window with the program's name for a title.
+    void showEvent(QShowEvent* /*event*/) override { windowHandle()->setTitle(windowTitle()); }
+
     void closeEvent(QCloseEvent* event) override {
         event->ignore();
         form_.CloseRequested();
@@ -98,8 +101,7 @@ bool Form::Visible() const {
 void Form::CoverScreen() {
     const QRect screen = Widget().screen()->geometry();
     Widget().setWindowState(Qt::WindowNoState);
-    Widget().move(screen.topLeft());
-    Widget().resize(screen.size().shrunkBy(As<View>().Frame));
+    Widget().setGeometry(screen.marginsRemoved(As<View>().Frame));
 }
 
 }  // namespace platform

@@ -24,7 +24,7 @@ Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset >>"$home/log" 2>&
 await Xvfb
 
 # The user's own desktop settings have no say here.
-unset WAYLAND_DISPLAY SESSION_MANAGER "${!QT_@}"
+unset WAYLAND_DISPLAY SESSION_MANAGER DESKTOP_SESSION XDG_CURRENT_DESKTOP "${!QT_@}"
 export DISPLAY=":$answer" XDG_CONFIG_HOME="$home" XDG_RUNTIME_DIR="$home"
 
 XDG_CACHE_HOME="$home" openbox --startup "sh -c 'echo >$home/ready'" >>"$home/log" 2>&1 &

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <algorithm>
+#include <cctype>
+#include <iostream>
 
 #include "game/layout.h"
 #include "game/tables.h"
@@ -29,6 +31,7 @@ constexpr QPoint StartGame(375, 396);
 constexpr QPoint Title(121, 84);
 constexpr QPoint SetUpPanel(180, 400);
 
+constexpr QRgb BoardGreen = qRgb(0, 136, 0);
 constexpr QRgb Magenta = qRgb(255, 0, 255);
 constexpr QRgb Black = qRgb(0, 0, 0);
 
@@ -80,7 +83,7 @@ protected:
 
     void AwaitGameScreen() {
         AwaitWindow("");
-        AwaitColour("the board", BoardsCorner, qRgb(0, 136, 0));
+        AwaitColour("the board", BoardsCorner, BoardGreen);
     }
 
     void AwaitStartScreen() {
@@ -157,6 +160,11 @@ protected:
         Click(SelectLetter);
     }
 
+    void OpenSolveEntry() const {
+        Click(Solve);
+        AwaitColour("the solve entry", SolveEntry, qRgb(0, 255, 255));
+    }
+
     Launched program_{GAME_PROGRAM};
     QString window_;
 };
@@ -175,6 +183,12 @@ TEST_F(Desktop, TheShippedProgramPlays) {
     CloseBox("Error:");
     AwaitGameScreen();
 
+    // A window that the player has maximised must still come back with its title bar on screen.
+    Xdotool({"mousemove", "--window", window_, "--", "200", "-10", "click", "--repeat", "2",
+             "--delay", "1", "1"});
+    Await("the window to be maximised",
+          [] { return Screenshot().pixel(BoardsCorner) == BoardGreen; });
+
     // Two players at Advanced, where no two puzzles have the same shape.
     Click(StartNewGame);
     AwaitStartScreen();
@@ -187,6 +201,7 @@ TEST_F(Desktop, TheShippedProgramPlays) {
     const std::string_view puzzle = Recognise(PuzzlesOfLevel(3), "");
     AwaitColour("player 1's turn", ScoreOf(1), Magenta);
     EXPECT_EQ(Look().pixel(ScoreOf(3)), Black);
+    EXPECT_NE(Screenshot().pixel(10, 5), BoardGreen) << "the title bar is off the screen";
 
     SpinAndPick('X');  // It is in no Advanced puzzle.
     AwaitColour("player 2's turn", ScoreOf(2), Magenta);
@@ -197,8 +212,7 @@ TEST_F(Desktop, TheShippedProgramPlays) {
     Await("player 2 to score", [&] { return Look().copy(score) != nothingScored; });
     EXPECT_EQ(Look().pixel(ScoreOf(2)), Magenta);
 
-    Click(Solve);
-    AwaitColour("the solve entry", SolveEntry, qRgb(0, 255, 255));
+    OpenSolveEntry();
     Type(puzzle);
     Click(SolvePuzzle);
     for (const char* title : {"Brevalon", "Solve Bonus", "Bonus Round", "Brevalon"}) {
@@ -228,9 +242,8 @@ TEST_F(Desktop, TheShippedProgramPlays) {
     AwaitColour("the title to be drawn again", Title, qRgb(0, 255, 0));
     Xdotool({"windowactivate", gameWindow});
     AwaitGameScreen();
-    SpinAndPick(second.front());
-    Await("a letter in the restored game",
-          [&] { return ShapeOnTheBoard().find('#') != std::string::npos; });
+    Recognise(std::array{second}, "");
+    OpenSolveEntry();
 
     Click(Exit);
     ASSERT_TRUE(program_.waitForFinished());

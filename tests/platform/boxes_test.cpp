@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -31,10 +32,12 @@ struct RealBoxes : OneForm {
 
 TEST_F(RealBoxes, AnyTextIsShownAsItStandsInABoxThatFitsTheScreen) {
     Show();
-    for (const std::string& text :
-         {std::string("<b>&amp; %1  🙂</b>"), std::string(40'000, 'W')}) {
+    for (const std::string& text : std::vector<std::string>{
+             "<b>&amp; %1  🙂</b>", "דוד, you won.", std::string(40'000, 'W')}) {
         InNextBox([&](QWidget& box) {
-            EXPECT_EQ(box.findChild<QTextEdit*>()->toPlainText().toStdString(), text);
+            const QTextEdit& view = *box.findChild<QTextEdit*>();
+            EXPECT_EQ(view.toPlainText().toStdString(), text);
+            EXPECT_EQ(view.document()->begin().textDirection(), Qt::LeftToRight);
             EXPECT_EQ(box.windowTitle(), "Brevalon");
             EXPECT_EQ(box.findChildren<QPushButton*>().size(), 1);
             EXPECT_TRUE(QRect(0, 0, 640, 480).contains(box.rect()));

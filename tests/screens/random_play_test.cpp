@@ -16,6 +16,8 @@ namespace {
 
 using Phases = std::set<std::string>;
 
+constexpr std::array MouseButtons{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+
 /// Follows one sitting from what it shows, and checks it after every step.
 class Referee {
 public:
@@ -141,7 +143,16 @@ public:
     void Act() {
         random.Draws = {Roll(1000) / 1000.0, Roll(1000) / 1000.0};
         boxes.Answers = {OddText(), OddText()};
+        // A held button keeps the mouse from every other control, so none stays down for long.
+        for (const Qt::MouseButton button : MouseButtons) {
+            if (held_.testFlag(button) && Roll(2) == 0) {
+                Toggle(button, Aim());
+            }
+        }
         const int roll = Roll(100);
+        if (ended_) {
+            return;
+        }
         if (roll < 44) {
             ClickAt(Aim(), Qt::LeftButton);
         } else if (roll < 50) {
@@ -240,7 +251,7 @@ private:
 
     /// A box, a list or the hiding of the window has taken the mouse away from the form.
     void LetGo() {
-        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        for (const Qt::MouseButton button : MouseButtons) {
             if (held_.testFlag(button)) {
                 LoseRelease(*grabber_, button);
             }
