@@ -17,7 +17,10 @@ TEST_F(BonusRound, TheSolverIsPaidAndTheBestPlayerWins) {
     std::vector<std::string> behindTheBoxes;
     boxes.WhileOpen = [&] { behindTheBoxes.push_back(Board() + " " + Scores()); };
     random.Draws = {0.25};
-    Guess("Hit The Road Jack");
+    Click(play.imgSolve);
+    Type(play, "Hit The Road Jack");
+    Click(play.LetterGrid);  // The bonus round has to fetch the keyboard back.
+    Click(play.imgSolve1);
     EXPECT_EQ(
         boxes.Take(),
         (Messages{

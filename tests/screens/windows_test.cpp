@@ -87,6 +87,14 @@ TEST_F(Windows, StartGameAsksTheNamesAndLaysAPuzzleOfTheChosenLevel) {
     EXPECT_EQ(start.cmbSkill.ListIndex(), 0);
 }
 
+TEST_F(Windows, ANameIsCyanInFrontOfATrailThatFadesToRed) {
+    StartGame({"█"});
+    const QImage banner = Look(play.NName[1]);
+    EXPECT_EQ(banner.pixelColor(23, 28), Qt::cyan);
+    EXPECT_GT(banner.pixelColor(1, 8).red(), 200);
+    EXPECT_LT(banner.pixelColor(1, 8).green(), 50);
+}
+
 TEST_F(Windows, ANewGameLooksTheSameWhateverWasLeftBehind) {
     StartGame({"Ann"});
     const QImage fresh = Look(play);
@@ -99,6 +107,7 @@ TEST_F(Windows, ANewGameLooksTheSameWhateverWasLeftBehind) {
         EXPECT_TRUE(Usable(play.imgSpin) && Usable(play.imgSolve));
         Click(play.imgLetter);
         EXPECT_EQ(boxes.Take().size(), 1U) << "a spin is due first";
+        EXPECT_EQ(play.txtSolve.MaxLength(), 0);
     };
 
     StartGame({"A longer name", "Bob", "Cy"});
@@ -144,6 +153,15 @@ TEST_F(Windows, MinimisingKeepsTheGameButRaisingTheStartFormHidesIt) {
     clock.Advance(1s);
     EXPECT_FALSE(Shown(play));
     EXPECT_EQ(start.cmbPlayers.ListIndex(), 0);
+}
+
+TEST_F(Windows, StartGameTakesAMinimisedGameAwayAndBringsTheNewOneUp) {
+    StartGame({"Ann"});
+    Minimise(play);
+    BringToFront(start);
+    boxes.WhileOpen = [&] { EXPECT_FALSE(Shown(play)); };
+    Click(start.cmdStart);
+    EXPECT_TRUE(Shown(play) && !play.Widget().isMinimized());
 }
 
 TEST_F(Windows, ClosingTheStartFormEndsTheProgramOnlyIfTheGameIsHidden) {
